@@ -1,8 +1,12 @@
+#include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QTableView>
 #include <QTimer>
 #include <functional>
 
+#include "records/NetworkFileSystem.h"
+#include "settings/Settings.h"
 #include "tests/app/MainWindowFixture.h"
 #include "tests/support/RecordsFiles.h"
 
@@ -69,6 +73,39 @@ TEST_F(RecordsFromWindowTest, ReturningARecordSetsTheInputsAndTheThreshold)
     EXPECT_EQ(box("txtAlternateRate")->text(), "0.1");
     EXPECT_EQ(box("txtUserRate")->text(), "0.1");
     EXPECT_FALSE(caption("lblEvapEqn").isEmpty()) << "the returned inputs are calculated";
+}
+
+// A records file on a network file system is named once, with the reason and the server
+// option; a server address holding a password is refused, so none is ever kept.
+TEST_F(RecordsFromWindowTest, NetworkFilesAreWarnedOfOnceAndPasswordsAreNeverKept)
+{
+    const NetworkFileSystem::ScopedProbe onNfs([](const QString&) { return QStringLiteral("NFS"); });
+    for (int start = 0; start < 2; ++start) {
+        window = std::make_unique<frmMain>();
+        ASSERT_TRUE(window->startupCompleted());
+    }
+    ASSERT_EQ(messages.messages().size(), 1u) << "once, not at every start";
+    EXPECT_TRUE(messages.messages()[0].text.contains("lies on a network file system (NFS)"));
+    EXPECT_TRUE(messages.messages()[0].text.contains("File, Records Location"));
+    messages.clear();
+
+    OnNextDialog([](QWidget& dialog) {
+        Element<QRadioButton>(dialog, "optRecordsServer")->setChecked(true);
+        Element<QLineEdit>(dialog, "txtServerUri")->setText("postgresql://site:secret@127.0.0.1:1/log");
+        static_cast<QDialog&>(dialog).accept();
+        EXPECT_TRUE(dialog.isVisible()) << "refused";
+        Element<QLineEdit>(dialog, "txtServerUri")->setText("postgresql://site@127.0.0.1:1/log");
+        static_cast<QDialog&>(dialog).accept();
+    });
+    element<QAction>("mnuRecordsLocation")->trigger();
+    ASSERT_EQ(messages.messages().size(), 2u);
+    EXPECT_TRUE(messages.messages()[0].text.contains("holds a password"));
+    EXPECT_TRUE(messages.messages()[1].text.contains("The records stay where they were"))
+        << "nothing listens on port 1";
+    EXPECT_EQ(Settings::RecordsLocation(), "postgresql://site@127.0.0.1:1/log");
+    EXPECT_FALSE(window->findChild<QAction*>("mnuCopyToServer")->isEnabled()) << "still the file";
+    Settings::SetRecordsLocation({});
+    messages.clear();
 }
 
 }  // namespace
